@@ -336,8 +336,7 @@ Step ParseCsi(std::string_view bytes, bool settle, std::uint8_t extra) {
   while (end < bytes.size() && InRange(bytes[end], 0x30, 0x3F)) ++end;
   const std::size_t paramsEnd = end;
   while (end < bytes.size() && InRange(bytes[end], 0x20, 0x2F)) ++end;
-  if (end >= kMaxSequence) return Drop(end);
-  if (end == bytes.size()) return settle ? Drop(end) : kNeedMore;
+  if (end == bytes.size()) return settle || end >= kMaxSequence ? Drop(end) : kNeedMore;
   const char final = bytes[end];
   // Not a sequence after all: drop what was read and keep the stray byte.
   if (!InRange(final, 0x40, 0x7E)) return Drop(end);

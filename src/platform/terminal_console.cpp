@@ -55,10 +55,6 @@ const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
   const int in = STDIN_FILENO;
   const int out = STDOUT_FILENO;
-  if (!isatty(in) || !isatty(out)) {
-    error = "vokatrix: standaardinvoer en -uitvoer moeten een terminal zijn.";
-    return nullptr;
-  }
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0') {
     error = "vokatrix: de omgevingsvariabele TERM is niet gezet; het terminaltype is onbekend.";
@@ -72,6 +68,10 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
   if (Capability("cup").empty()) {
     error = std::string("vokatrix: het terminaltype '") + term +
             "' kan de cursor niet plaatsen; een volledig scherm is niet mogelijk.";
+    return nullptr;
+  }
+  if (!isatty(in) || !isatty(out)) {
+    error = "vokatrix: standaardinvoer en -uitvoer moeten een terminal zijn.";
     return nullptr;
   }
   const int colours = tigetnum(const_cast<char*>("colors"));

@@ -22,6 +22,7 @@ int main() {
   vk::Screen screen(*console, video, settings);
   settings.Muis = screen.MouseReset() > 0;
   screen.PutText("keyshow: Ctrl+Q ends", 1, 1, 0x70);
+  std::string previous;
   for (;;) {
     int row = 0, col = 0, shift = -1, ctrl = -1, alt = -1;
     const int code = screen.GetEvent(row, col, shift, ctrl, alt, 0);
@@ -32,6 +33,8 @@ int main() {
     if (code >= 256 && code <= 260 && code != 259) {
       line += " at=" + std::to_string(row) + "," + std::to_string(col);
     }
+    if (code == vk::MouseHeld && line == previous) continue;  // held events repeat while waiting
+    previous = line;
     line = vk::Utf8ToCp437(line);  // the names of typed characters are UTF-8
     line.resize(80, ' ');
     screen.ScrollBoxUp(2, 1, 24, 80, 7, 1);

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The program in a real terminal at 80x25: the desktop in its colours, the clock
+# ticking, Alt+F4 ending it, and the terminal as it was before.
+# Usage: test_desktop.sh VOKATRIX KEYSHOW
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+vokatrix=$1
+
+start_pane 25 sh -c "echo vooraf; stty -g > '$TT_DIR/stty.before'; '$vokatrix'; echo \"rc=\$?\"; stty -g > '$TT_DIR/stty.after'"
+wait_for 'Vokatrix - woordjes leren'
+
+[ "$(pane_flag alternate_on)" = 1 ] || fail "not on the alternate screen"
+[ "$(pane_flag mouse_any_flag)" = 1 ] || fail "mouse reporting is off"
+[ "$(pane_flag cursor_flag)" = 0 ] || fail "the text cursor is shown"
+
+# Row 1: blank in the menu colour (black on bright white) with the clock at column 72.
+row1=$(pane_line 1)
+[[ "$row1" =~ ^\ {71}[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$ ]] || fail "row 1 is '$row1'"
+pane_row_colours 1 | grep -q $'^\e\\[30m\e\\[107m' || fail "row 1 is not in the menu colour"
+# Rows 2..24: the desktop pattern in light grey on dark grey.
+pattern=$(printf '░%.0s' $(seq 80))
+for r in $(seq 2 24); do
+  [ "$(pane_line "$r")" = "$pattern" ] || fail "row $r is not the desktop pattern"
+done
+pane_row_colours 2 | grep -q $'^\e\\[37m\e\\[100m░' || fail "row 2 is not in the desktop colour"
+# Row 25: the information line in the status-bar colour.
+[[ "$(pane_line 25)" == " Vokatrix - woordjes leren en overhoren"* ]] || fail "row 25 is '$(pane_line 25)'"
+pane_row_colours 25 | grep -q $'^\e\\[37m\e\\[100m Vokatrix' || fail "row 25 is not in the status colour"
+
+# The clock ticks.
+first=$(pane_line 1)
+for i in $(seq 40); do
+  [ "$(pane_line 1)" != "$first" ] && break
+  sleep 0.05
+done
+[ "$(pane_line 1)" != "$first" ] || fail "the clock did not tick"
+
+tt send-keys M-F4
+wait_for '^rc=0$'
+wait_dead
+[ "$(pane_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
+[ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting left on"
+[ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor was left hidden"
+cmp -s "$TT_DIR/stty.before" "$TT_DIR/stty.after" || fail "terminal settings not restored"
+lines=$(pane_text | sed '/^$/d')
+[ "$lines" = $'vooraf\n*** Einde vokatrix ***\nrc=0' ] || fail "the normal screen shows: $lines"
+echo "desktop shown and terminal restored"
