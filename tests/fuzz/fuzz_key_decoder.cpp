@@ -1,5 +1,6 @@
 // Random bytes in random chunks at random times: the decoder must never crash, must
 // give only valid inputs, and must hold nothing once the delay has passed.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
