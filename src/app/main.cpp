@@ -1,5 +1,4 @@
 // vokatrix: takes no command-line arguments; everything is set in the program.
-#include <clocale>
 #include <cstdio>
 #include <exception>
 
@@ -7,13 +6,8 @@
 #include "platform/terminal_console.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
-  std::string error;
-  auto console = vk::TerminalConsole::Open(error);
-  if (!console) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto console = vk::TerminalConsole::OpenOrComplain();
+  if (!console) return 1;
   try {
     vk::Program program(*console);
     program.Run();

@@ -165,7 +165,8 @@ std::string Utf8ToCp437(std::string_view utf8, char replacement) {
     if (next.status == Utf8Char::Status::Ok && next.ch < 0x80) {
       out.push_back(static_cast<char>(next.ch));
     } else {
-      const auto byte = next.status == Utf8Char::Status::Ok ? UnicodeToCp437(next.ch) : std::nullopt;
+      const bool ok = next.status == Utf8Char::Status::Ok;
+      const auto byte = ok ? UnicodeToCp437(next.ch) : std::nullopt;
       out.push_back(byte ? static_cast<char>(*byte) : replacement);
     }
     utf8.remove_prefix(next.length);

@@ -282,7 +282,9 @@ std::optional<DecodedInput> KeypadKey(char final, std::uint8_t mods) {
   constexpr std::string_view kKeypad = "*+,-./0123456789";
   if (final == 'M') return EnterKey(mods);
   if (final == 'X') return Key('=', mods);
-  if (final >= 'j' && final <= 'y') return Key(kKeypad[static_cast<std::size_t>(final - 'j')], mods);
+  if (final >= 'j' && final <= 'y') {
+    return Key(kKeypad[static_cast<std::size_t>(final - 'j')], mods);
+  }
   return LetterKey(final, mods);
 }
 

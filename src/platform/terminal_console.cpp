@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <poll.h>
@@ -53,6 +55,7 @@ const std::string kMouseOff = "\x1b[?1006l\x1b[?1002l\x1b[?1000l";
 }  // namespace
 
 std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
+  std::setlocale(LC_ALL, "");
   const int in = STDIN_FILENO;
   const int out = STDOUT_FILENO;
   const char* term = std::getenv("TERM");
@@ -91,6 +94,13 @@ std::unique_ptr<TerminalConsole> TerminalConsole::Open(std::string& error) {
   auto console = std::unique_ptr<TerminalConsole>(
       new TerminalConsole(in, out, depth, mouse, std::move(enter), std::move(leave)));
   console->EnterFullScreen();
+  return console;
+}
+
+std::unique_ptr<TerminalConsole> TerminalConsole::OpenOrComplain() {
+  std::string error;
+  auto console = Open(error);
+  if (!console) std::fprintf(stderr, "%s\n", error.c_str());
   return console;
 }
 

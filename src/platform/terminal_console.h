@@ -19,6 +19,8 @@ class TerminalConsole final : public Console {
   // Opens the terminal on standard input and output; on failure returns nothing
   // and sets `error` to a message for standard error.
   static std::unique_ptr<TerminalConsole> Open(std::string& error);
+  // Open, telling standard error why when it fails.
+  static std::unique_ptr<TerminalConsole> OpenOrComplain();
   ~TerminalConsole() override;
 
   Clock& GetClock() override { return clock_; }

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoder.Feed(std::string_view(reinterpret_cast<const char*>(data + pos), length), now, out);
     pos += length;
     if (const auto deadline = decoder.PendingDeadline()) {
-      Check(*deadline > now - vk::KeyDecoder::kEscDelayMs && *deadline <= now + vk::KeyDecoder::kEscDelayMs);
+      // Feed settles bytes older than the delay, so what is left is due later.
+      Check(*deadline > now && *deadline <= now + vk::KeyDecoder::kEscDelayMs);
     }
   }
   decoder.Expire(now + vk::KeyDecoder::kEscDelayMs, out);

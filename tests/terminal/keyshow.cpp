@@ -1,8 +1,6 @@
 // Shows every event the terminal console delivers, one line each, newest at the
 // bottom: the code's name, the modifier states and the pointer cell. The key test
 // drives it through tmux. Ctrl+Q ends it.
-#include <clocale>
-#include <cstdio>
 #include <string>
 
 #include "platform/cp437.h"
@@ -10,13 +8,8 @@
 #include "tui/screen.h"
 
 int main() {
-  std::setlocale(LC_ALL, "");
-  std::string error;
-  auto console = vk::TerminalConsole::Open(error);
-  if (!console) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
+  auto console = vk::TerminalConsole::OpenOrComplain();
+  if (!console) return 1;
   vk::VideoBuffer video;
   vk::Settings settings;
   vk::Screen screen(*console, video, settings);

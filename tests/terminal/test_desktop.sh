@@ -6,7 +6,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 vokatrix=$1
 
-start_pane 25 sh -c "echo vooraf; stty -g > '$TT_DIR/stty.before'; '$vokatrix'; echo \"rc=\$?\"; stty -g > '$TT_DIR/stty.after'"
+start_pane 25 sh -c "echo vooraf; stty -g > '$TT_DIR/stty.before'; '$vokatrix'; echo \"rc=\$?\"; stty -g > '$TT_DIR/stty.after'; sleep 60"
 wait_for 'Vokatrix - woordjes leren'
 
 [ "$(pane_flag alternate_on)" = 1 ] || fail "not on the alternate screen"
@@ -37,7 +37,7 @@ done
 
 tt send-keys M-F4
 wait_for '^rc=0$'
-wait_dead
+for i in $(seq 40); do [ -s "$TT_DIR/stty.after" ] && break; sleep 0.05; done
 [ "$(pane_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
 [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting left on"
 [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor was left hidden"
@@ -45,3 +45,12 @@ cmp -s "$TT_DIR/stty.before" "$TT_DIR/stty.after" || fail "terminal settings not
 lines=$(pane_text | sed '/^$/d')
 [ "$lines" = $'vooraf\n*** Einde vokatrix ***\nrc=0' ] || fail "the normal screen shows: $lines"
 echo "desktop shown and terminal restored"
+
+# NO_COLOR makes it a monochrome screen: the menu bar in reverse video.
+stop_server
+start_pane 25 env NO_COLOR=1 "$vokatrix"
+wait_for 'Vokatrix - woordjes leren'
+pane_row_colours 1 | grep -q $'^\e\\[7m' || fail "monochrome menu bar is not in reverse video: $(pane_row_colours 1 | cat -v | cut -c1-40)"
+tt send-keys M-F4
+wait_dead
+echo "monochrome without colours"

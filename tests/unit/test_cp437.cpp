@@ -34,7 +34,7 @@ TEST(Cp437Table, GlyphsOfSampleBytes) {
 TEST(Cp437Table, EveryByteButTheBlankMapsBackToItself) {
   for (int byte = 1; byte < 256; ++byte) {
     const char32_t ch = Cp437ToUnicode(static_cast<std::uint8_t>(byte));
-    EXPECT_EQ(UnicodeToCp437(ch), byte) << "byte " << byte << " U+" << std::hex << static_cast<std::uint32_t>(ch);
+    EXPECT_EQ(UnicodeToCp437(ch), byte) << "byte " << byte;
   }
 }
 
@@ -42,7 +42,7 @@ TEST(Cp437Table, CharactersWithoutAByte) {
   // Control characters are not typed glyphs: byte 1 answers only to U+263A.
   for (char32_t ch : {U'\0', U'\x01', U'\t', U'\n', U'\x1b', U'\x1f', U'\x7f', U'€', U'中',
                       U'😀', U'\uFFFD', char32_t{0xD800}, char32_t{0x110000}}) {
-    EXPECT_EQ(UnicodeToCp437(ch), std::nullopt) << "U+" << std::hex << static_cast<std::uint32_t>(ch);
+    EXPECT_EQ(UnicodeToCp437(ch), std::nullopt) << "U+" << std::hex << std::uint32_t{ch};
   }
 }
 
