@@ -159,7 +159,7 @@ struct Parameters {
   static constexpr std::size_t kMax = 4;
   std::array<int, kMax> value{-1, -1, -1, -1};
   std::array<int, kMax> sub{-1, -1, -1, -1};
-  std::size_t count = 0;
+  std::size_t count = 0;  // numbers given, counting no further than kMax
 };
 
 void AddDigit(int& number, char digit) {
@@ -174,8 +174,10 @@ std::optional<Parameters> ParseParameters(std::string_view text) {
   int ignored = -1;
   for (char c : text) {
     if (IsDigit(c)) {
-      const bool kept = field < Parameters::kMax && subField < 2;
-      AddDigit(!kept ? ignored : subField == 0 ? params.value[field] : params.sub[field], c);
+      int* number = &ignored;
+      if (field < Parameters::kMax && subField == 0) number = &params.value[field];
+      if (field < Parameters::kMax && subField == 1) number = &params.sub[field];
+      AddDigit(*number, c);
     } else if (c == ';') {
       ++field;
       subField = 0;
