@@ -154,8 +154,19 @@ bool TerminalConsole::TooSmall() const {
 void TerminalConsole::Present(const VideoBuffer& screen) {
   wanted_ = screen;
   havePresented_ = true;
-  if (!fullScreen_ || TooSmall()) return;
-  Flush(writer_.Frame(screen, size_.rows, size_.cols));
+  if (!fullScreen_) return;
+  if (CheckSize()) Flush(writer_.Frame(screen, size_.rows, size_.cols));
+}
+
+bool TerminalConsole::CheckSize() {
+  const bool small = TooSmall();
+  if (small && !noticeShown_) {
+    ShowTooSmallNotice();
+    writer_.Invalidate();
+  }
+  noticeShown_ = small;
+  input_.SetHeld(small);
+  return !small;
 }
 
 void TerminalConsole::ShowTooSmallNotice() {
@@ -174,14 +185,9 @@ void TerminalConsole::OnResize() {
   while (read(guard_->ResizeFd(), drain, sizeof drain) > 0) {
   }
   size_ = ReadSize(out_);
-  writer_.Invalidate();
-  if (TooSmall()) {
-    ShowTooSmallNotice();
-    input_.SetHeld(true);
-  } else {
-    input_.SetHeld(false);
-    if (havePresented_) Flush(writer_.Frame(wanted_, size_.rows, size_.cols));
-  }
+  writer_.Invalidate();  // a resize always redraws everything
+  noticeShown_ = false;  // and a notice for the new size
+  if (havePresented_) Present(wanted_);
 }
 
 void TerminalConsole::ReadAvailable(std::int64_t now) {

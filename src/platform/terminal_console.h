@@ -43,6 +43,9 @@ class TerminalConsole final : public Console {
   void OnResize();
   void ShowTooSmallNotice();
   bool TooSmall() const;
+  // Shows the too-small notice and holds input while the screen does not fit;
+  // true when it fits.
+  bool CheckSize();
   void Flush(const std::string& bytes);
 
   int in_;
@@ -60,6 +63,7 @@ class TerminalConsole final : public Console {
   VideoBuffer wanted_;  // the last buffer presented, for redraws after a resize
   bool havePresented_ = false;
   bool fullScreen_ = false;
+  bool noticeShown_ = false;
 };
 
 }  // namespace vk

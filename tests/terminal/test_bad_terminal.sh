@@ -23,6 +23,15 @@ tt resize-window -x 100 -y 30
 wait_dead
 stop_server
 
+# Started in a terminal that is too small: the notice first.
+tt -f "$TT_DIR/tmux.conf" new-session -d -x 80 -y 24 -e TERM=tmux-256color -e LANG=C.UTF-8 "$vokatrix"
+wait_for 'Het venster is te klein'
+tt resize-window -x 80 -y 25
+wait_for 'Vokatrix - woordjes leren'
+tt send-keys M-F4
+wait_dead
+stop_server
+
 # TERM missing or unknown: a message on standard error, no screen output, exit 1.
 for term in "" "no-such-terminal"; do
   if [ -n "$term" ]; then setting="TERM=$term"; else setting="-u TERM"; fi
