@@ -1,5 +1,7 @@
 #include "wordlist/word_list.h"
 
+#include "tui/text_helpers.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -10,14 +12,10 @@ namespace {
 constexpr char kNul = '\0';
 constexpr char kBlank = ' ';
 
-// A fixed field holds its text up to the first character 0; the blanks that pad it
-// are not part of the text, leading blanks are.
+// A fixed field pads its text with character 0 or blanks.
 template <std::size_t Width>
-std::string FieldText(const std::array<char, Width>& field) {
-  const auto end = std::find(field.begin(), field.end(), kNul);
-  std::string text(field.begin(), end);
-  text.erase(text.find_last_not_of(kBlank) + 1);
-  return text;
+std::string StoredText(const std::array<char, Width>& field) {
+  return TextBeforeNul(std::string_view(field.data(), field.size()));
 }
 
 template <std::size_t Width>
@@ -66,7 +64,7 @@ void WordList::CreateList() {
 
 std::string WordList::CellText(int line, int column) const {
   const Cell* cell = CellAt(*this, line, column);
-  return cell ? FieldText(*cell) : std::string();
+  return cell ? StoredText(*cell) : std::string();
 }
 
 void WordList::SetCell(int line, int column, std::string_view text) {
@@ -75,7 +73,7 @@ void WordList::SetCell(int line, int column, std::string_view text) {
 
 std::string WordList::ColumnNameText(int column) const {
   const ColumnName* name = NameAt(*this, column);
-  return name ? FieldText(*name) : std::string();
+  return name ? StoredText(*name) : std::string();
 }
 
 void WordList::SetColumnName(int column, std::string_view text) {
