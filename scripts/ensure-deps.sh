@@ -3,7 +3,7 @@
 set -euo pipefail
 
 need_build=(g++ cmake make pkg-config libncurses-dev)
-need_test=(libgtest-dev tmux)
+need_test=(libgtest-dev libbenchmark-dev tmux)
 
 packages=("${need_build[@]}")
 [ "${1:-}" = "--tests" ] && packages+=("${need_test[@]}")

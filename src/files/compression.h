@@ -14,7 +14,7 @@ std::string CompressText(std::string_view text);
 struct Expanded {
   std::string text;
   bool cut = false;      // the text would have been longer than the limit asked for
-  bool damaged = false;  // the body ended inside a run, or an escape led nowhere
+  bool damaged = false;  // the body ended inside a run (the unfinished run is dropped)
 };
 
 // Expands a compressed body; the result stops at maxLength characters.
