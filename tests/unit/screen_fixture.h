@@ -30,6 +30,12 @@ class ScreenTest : public ::testing::Test {
   }
 
   std::string Row(int row) const { return RowText(video, row); }
+  // The CP437 characters of count cells from (row, col).
+  std::string Cells(int row, int col, int count) const {
+    std::string text;
+    for (int c = col; c < col + count; ++c) text += static_cast<char>(video.At(row, c).ch);
+    return text;
+  }
 
   ScriptedConsole console;
   VideoBuffer video;

@@ -32,13 +32,14 @@ TEST_F(MessageBoxTest, GeometryTitleTextAndStatusLine) {
   EXPECT_EQ(video.At(15, 21).ch, 200);
   EXPECT_EQ(video.At(15, 53).ch, 188);
   EXPECT_EQ(video.At(16, 54).attr, 0);  // shadow
-  EXPECT_EQ(Row(9).substr(20, 33), std::string(14, ' ') + "Fout" + std::string(15, ' '));
-  EXPECT_EQ(Row(9).substr(20, 3), "[-]");
-  EXPECT_EQ(Row(11).substr(22, 10), "1234567890");
+  EXPECT_EQ(Cells(9, 24, 29), std::string(10, ' ') + "Fout" + std::string(15, ' '));  // (33 - 4) / 2 = 14.5: position 14
+  EXPECT_EQ(Cells(9, 21, 3), "[-]");
+  EXPECT_EQ(Cells(11, 23, 10), "1234567890");
   EXPECT_EQ(video.At(11, 23).attr, settings.Colour(ColourRole::SecundairVenster));
-  EXPECT_EQ(Row(25).substr(0, 58), std::string(kDialogStatusText));
-  EXPECT_NE(Row(13).find("Ja"), std::string::npos);
-  EXPECT_NE(Row(13).find("Nee"), std::string::npos);
+  EXPECT_EQ(Cells(25, 1, 58), std::string(kDialogStatusText));
+  // The buttons centred: column 21 + (30 - 30 + 9) / 2 = 25.
+  EXPECT_EQ(Cells(13, 25, 6), "  Ja  ");
+  EXPECT_EQ(Cells(13, 39, 7), "  Nee  ");
 }
 
 TEST_F(MessageBoxTest, EnterEscAndF1WithoutHelp) {
