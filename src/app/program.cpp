@@ -1,13 +1,15 @@
 #include "app/program.h"
 
-#include "tui/status_line.h"
+#include "app/commands.h"
+#include "app/menu_states.h"
 
 namespace vk {
 
 const char* const kInformationLine =
     " Vokatrix - woordjes leren en overhoren - (c) 2026 het Vokatrix-team";
 
-Program::Program(Console& console) : console_(console), screen_(console_, video_, settings_) {}
+Program::Program(Console& theConsole)
+    : console(theConsole), screen(console, video, settings), kit{screen, clipboard, {}} {}
 
 void Program::Run() {
   StartUp();
@@ -16,33 +18,51 @@ void Program::Run() {
 }
 
 void Program::StartUp() {
-  facts_ = LoadSettings(screen_, settings_);
-  list_ = std::make_unique<WordList>(settings_.MaxAantalWoorden);
-  screen_.ResetDesktop();
+  facts = LoadSettings(screen, settings);
+  list_ = std::make_unique<WordList>(settings.MaxAantalWoorden);
+  screen.ResetDesktop();
   list_->listFileName = "Naamloos";
-  statusText_ = kInformationLine;
+  menus = BuildMenuTable();
+  menus[0][0].SetStatusText(kInformationLine);
+}
+
+void Program::ShowEditorStatus() {
+  menus[0][0].SetStatusText(EditorStatusLine(*list_, position.currentLine));
+}
+
+void Program::UpdateMenuStates() {
+  menus[5][3].flags = settings.AutoInstellingenOpslaan ? MenuItemChecked : 0;
+  UpdateEnabledStates(menus, *list_);
 }
 
 void Program::MainLoop() {
-  // Until the editor and the menus take over, the loop only shows the desktop
-  // and waits for Alt+F4.
-  PutStatusLine(screen_, statusText_);
-  for (;;) {
-    int row = 1, col = 1, shift = 0, ctrl = 0, alt = 0;
-    if (screen_.GetEvent(row, col, shift, ctrl, alt, 0) == kAltF4) return;
+  while (!leaving) {
+    int menuNo = -1, itemNo = -1;
+    UpdateTitleStates(menus, *list_);
+    RunMenu(kit, menus, kTitleCount, menuNo, itemNo, 1, 3);
+    menuNo = itemNo = 0;
+    EditList(kit, *list_, position, kShortcuts, menuNo, itemNo);
+    UpdateMenuStates();
+    ShowEditorStatus();
+    if (menuNo == 0) RunMenu(kit, menus, kTitleCount, menuNo, itemNo, 1, 3);
+    // Only the item's own flags count: a shortcut runs even under a disabled title.
+    if (menuNo > 0 && itemNo > 0 && (menus[menuNo][itemNo].flags & MenuItemDisabled) == 0) {
+      RunCommand(*this, commands, {menuNo, itemNo});
+    }
+    ShowEditorStatus();
   }
 }
 
 void Program::ShutDown() {
-  if (settings_.Muis) screen_.MouseHide();
-  screen_.StopClock();
+  if (settings.Muis) screen.MouseHide();
+  screen.StopClock();
   // Writing the settings at exit comes with the settings file.
-  video_.SetRows(25);
-  video_.Clear();
-  screen_.SetBlinking(true);
-  screen_.Present();
-  console_.LeaveFullScreen();
-  console_.WriteLine("*** Einde vokatrix ***");
+  video.SetRows(25);
+  video.Clear();
+  screen.SetBlinking(true);
+  screen.Present();
+  console.LeaveFullScreen();
+  console.WriteLine("*** Einde vokatrix ***");
 }
 
 }  // namespace vk

@@ -105,6 +105,12 @@ std::string RowText(const VideoBuffer& screen, int row) {
   return line;
 }
 
+std::string RowBytes(const VideoBuffer& screen, int row) {
+  std::string line;
+  for (int col = 1; col <= kScreenColumns; ++col) line += static_cast<char>(screen.At(row, col).ch);
+  return line;
+}
+
 std::string RenderText(const VideoBuffer& screen) {
   std::string text;
   for (int row = 1; row <= screen.Rows(); ++row) {

@@ -75,6 +75,8 @@ class ScriptedConsole final : public Console {
 // The buffer as text, one line per row (UTF-8), for assertions and failure messages.
 std::string RenderText(const VideoBuffer& screen);
 std::string RowText(const VideoBuffer& screen, int row);
+// One row's CP437 characters as they are stored, for comparing with program texts.
+std::string RowBytes(const VideoBuffer& screen, int row);
 // Attributes as two hex digits per cell, one line per row.
 std::string RenderAttributes(const VideoBuffer& screen);
 

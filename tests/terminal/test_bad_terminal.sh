@@ -13,7 +13,7 @@ wait_for 'Het venster is te klein'
 wait_for 'dit venster heeft er 60 bij 20'
 tt resize-window -x 80 -y 25
 wait_for 'Vokatrix - woordjes leren'
-pane_line 2 | grep -q '^░░░░' || fail "desktop not redrawn"
+pane_line 2 | grep -q '^░┌──' || fail "screen not redrawn"
 tt resize-window -x 80 -y 24
 wait_for 'Het venster is te klein'
 tt send-keys M-F4    # held until the terminal is large enough
