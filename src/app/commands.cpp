@@ -1,6 +1,7 @@
 #include "app/commands.h"
 
 #include "app/program.h"
+#include "quiz/quiz_setup.h"
 #include "tui/message_box.h"
 
 namespace vk {
@@ -11,6 +12,12 @@ void ExitProgram(Program& program) {
   program.ok = true;
   AskSaveChanges(program);
   if (program.ok) program.leaving = true;
+}
+
+CommandHandler Quiz(QuizKind kind) {
+  return [kind](Program& program) {
+    RunQuizCommand(program.kit, program.List(), *program.random, kind);
+  };
 }
 
 void ToggleAutoSave(Program& program) {
@@ -32,10 +39,6 @@ void SwapCurrentFields(Program&) {}
 void SwapColumns(Program&) {}
 void PrintList(Program&) {}
 void PrintErrors(Program&) {}
-void QuizFirstColumn(Program&) {}
-void QuizSecondColumn(Program&) {}
-void WordImageFirstColumn(Program&) {}
-void WordImageSecondColumn(Program&) {}
 void ColourDialog(Program&) {}
 void SettingsDialog(Program&) {}
 void SaveSettingsNow(Program&) {}
@@ -63,10 +66,10 @@ const CommandEntry kCommands[] = {
     {command::SwapColumns, SwapColumns, false},
     {command::PrintAll, PrintList, false},
     {command::PrintErrors, PrintErrors, false},
-    {command::QuizFirst, QuizFirstColumn, false},
-    {command::QuizSecond, QuizSecondColumn, false},
-    {command::WordImageFirst, WordImageFirstColumn, false},
-    {command::WordImageSecond, WordImageSecondColumn, false},
+    {command::QuizFirst, Quiz(QuizKind::FirstColumn), true},
+    {command::QuizSecond, Quiz(QuizKind::SecondColumn), true},
+    {command::WordImageFirst, Quiz(QuizKind::WordImageFirst), true},
+    {command::WordImageSecond, Quiz(QuizKind::WordImageSecond), true},
     {command::Colours, ColourDialog, false},
     {command::SettingsDialog, SettingsDialog, false},
     {command::ToggleAutoSave, ToggleAutoSave, true},

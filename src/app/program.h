@@ -13,6 +13,7 @@
 #include "dialogs/menu.h"
 #include "platform/console.h"
 #include "platform/video_buffer.h"
+#include "quiz/quiz.h"
 #include "settings/load_settings.h"
 #include "tui/clipboard.h"
 #include "tui/screen.h"
@@ -49,6 +50,8 @@ class Program {
   bool ok = false;        // the result of the last question or dialog of a command
   bool leaving = false;   // set by the exit command
   std::string lastSearchText;
+  // Random numbers for the quiz; tests may put a predictable source in.
+  std::unique_ptr<QuizRandom> random = std::make_unique<TimeSeededRandom>();
   // The handler of every command; tests may put their own in.
   std::span<const CommandEntry> commands = CommandTable();
 

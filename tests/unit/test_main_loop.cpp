@@ -9,18 +9,15 @@
 namespace vk {
 namespace {
 
-// A command table whose handlers only note that they ran; the exit stays real.
+// A command table whose handlers only note that they ran; the exit and the
+// auto-save toggle stay real.
 class MainLoop : public ::testing::Test {
  protected:
   MainLoop() {
     for (const CommandEntry& entry : CommandTable()) {
-      if (entry.id == command::Exit) {
+      if (entry.id == command::Exit || entry.id == command::ToggleAutoSave) {
         recording.push_back(entry);
       } else {
-        if (entry.built) {
-          recording.push_back(entry);
-          continue;
-        }
         const CommandId id = entry.id;
         recording.push_back({id, [this, id](Program&) { ran.push_back(id); }, false});
       }
