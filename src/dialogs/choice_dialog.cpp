@@ -6,6 +6,7 @@
 
 #include "dialogs/input_box.h"
 #include "tui/buttons.h"
+#include "tui/keys.h"
 #include "tui/status_line.h"
 #include "tui/windows.h"
 
@@ -13,16 +14,6 @@ namespace vk {
 
 namespace {
 
-constexpr int kTab = 9;
-constexpr int kShiftTab = -15;
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEsc = 27;
-constexpr int kF1 = -59;
-constexpr int kUp = -72;
-constexpr int kLeft = -75;
-constexpr int kRight = -77;
-constexpr int kDown = -80;
 constexpr int kButtonSet = 1;  // OK, Annuleren, Help
 constexpr int kMinTextWidth = 39;
 constexpr int kDialogFrame = 2;

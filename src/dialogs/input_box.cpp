@@ -6,6 +6,7 @@
 
 #include "tui/buttons.h"
 #include "tui/edit_field.h"
+#include "tui/keys.h"
 #include "tui/message_box.h"
 #include "tui/status_line.h"
 #include "tui/windows.h"
@@ -14,12 +15,6 @@ namespace vk {
 
 namespace {
 
-constexpr int kTab = 9;
-constexpr int kShiftTab = -15;
-constexpr int kEnter = 13;
-constexpr int kSpace = 32;
-constexpr int kEsc = 27;
-constexpr int kF1 = -59;
 constexpr int kNoKey = 0;
 constexpr int kButtonSet = 1;  // OK, Annuleren, Help
 constexpr int kMinWidth = 44;

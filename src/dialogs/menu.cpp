@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogs/menu_geometry.h"
+#include "tui/keys.h"
 #include "tui/status_line.h"
 #include "tui/windows.h"
 
@@ -11,15 +12,6 @@ namespace vk {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kF1 = -59;
-constexpr int kF10 = -68;
-constexpr int kUp = -72;
-constexpr int kLeft = -75;
-constexpr int kRight = -77;
-constexpr int kDown = -80;
-constexpr int kAltF1 = -104;
 constexpr int kAltF10 = -113;
 constexpr char kCheckMark = static_cast<char>(251);
 constexpr int kListFrameStyle = 1;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "tui/keys.h"
+
 namespace vk {
 
 namespace {
@@ -12,12 +14,6 @@ constexpr int kCloseBoxWidth = 3;
 // Cells between the starts of two neighbouring buttons beyond the caption.
 constexpr int kButtonSpacing = 12;
 
-constexpr int kTab = 9;
-constexpr int kShiftTab = -15;
-constexpr int kF1 = -59;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
-constexpr int kSpace = 32;
 constexpr int kChosen = 0;
 
 std::string Upper(std::string_view text) {

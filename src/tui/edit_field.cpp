@@ -7,43 +7,13 @@
 #include <utility>
 
 #include "tui/edit_field_text.h"
+#include "tui/keys.h"
 
 namespace vk {
 
 namespace {
 
-constexpr int kBackspace = 8;
-constexpr int kTab = 9;
-constexpr int kCtrlEnter = 10;
-constexpr int kEnter = 13;
-constexpr int kEsc = 27;
 constexpr int kDelChar = 127;
-constexpr int kCtrlA = 1;
-constexpr int kCtrlC = 3;
-constexpr int kCtrlD = 4;
-constexpr int kCtrlF = 6;
-constexpr int kCtrlS = 19;
-constexpr int kCtrlT = 20;
-constexpr int kCtrlV = 22;
-constexpr int kCtrlX = 24;
-constexpr int kCtrlY = 25;
-constexpr int kCtrlZ = 26;
-constexpr int kShiftTab = -15;
-constexpr int kHome = -71;
-constexpr int kUp = -72;
-constexpr int kPgUp = -73;
-constexpr int kLeft = -75;
-constexpr int kRight = -77;
-constexpr int kEnd = -79;
-constexpr int kDown = -80;
-constexpr int kPgDn = -81;
-constexpr int kDel = -83;
-constexpr int kCtrlLeft = -115;
-constexpr int kCtrlRight = -116;
-constexpr int kF1 = -59;
-constexpr int kShiftF1 = -84;
-constexpr int kCtrlF1 = -94;
-constexpr int kAltF1 = -104;
 
 using Movement = void (FieldState::*)();
 
