@@ -6,6 +6,7 @@
 
 #include "dialogs/input_box.h"
 #include "tui/buttons.h"
+#include "tui/dialog_window.h"
 #include "tui/keys.h"
 #include "tui/status_line.h"
 #include "tui/windows.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kButtonSet = 1;  // OK, Annuleren, Help
 constexpr int kMinTextWidth = 39;
-constexpr int kDialogFrame = 2;
 constexpr int kMarkWidth = 3;
 
 enum class Focus { List, Buttons };
@@ -107,10 +107,8 @@ class ChoiceSession {
   }
 
   void Open(std::string_view title) {
-    OpenWindow(screen_, layout_.top, layout_.left, count_ + 5, layout_.width + 2, Body(),
-               kDialogFrame, settings_.Schaduw, settings_.Colour(ColourRole::Titelbalk), title,
-               saved_);
-    PutStatusLine(screen_, kFieldDialogStatusText);
+    OpenDialogWindow(screen_, layout_.top, layout_.left, count_ + 5, layout_.width + 2, title,
+                     kFieldDialogStatusText, saved_);
     DrawItems();
     screen_.MousePosition(pointerRow_, pointerCol_);
     int event = 0;
@@ -139,10 +137,7 @@ class ChoiceSession {
     }
   }
 
-  void Close() {
-    CloseWindow(screen_, saved_);
-    PutStatusLine(screen_, "");
-  }
+  void Close() { CloseDialogWindow(screen_, saved_); }
 
   void WriteAnswers(std::vector<int>& flags) const {
     for (int i = 0; i < count_; ++i) {

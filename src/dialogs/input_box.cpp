@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tui/buttons.h"
+#include "tui/dialog_window.h"
 #include "tui/edit_field.h"
 #include "tui/keys.h"
 #include "tui/message_box.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kNoKey = 0;
 constexpr int kButtonSet = 1;  // OK, Annuleren, Help
 constexpr int kMinWidth = 44;
-constexpr int kDialogFrame = 2;
 
 enum class Focus { Field, Buttons };
 
@@ -86,10 +86,8 @@ class InputBoxSession {
 
   void Open(std::string_view title) {
     const std::uint8_t body = settings_.Colour(ColourRole::SecundairVenster);
-    OpenWindow(screen_, layout_.top, layout_.left, layout_.Height(), layout_.width + 2, body,
-               kDialogFrame, settings_.Schaduw, settings_.Colour(ColourRole::Titelbalk), title,
-               saved_);
-    PutStatusLine(screen_, kFieldDialogStatusText);
+    OpenDialogWindow(screen_, layout_.top, layout_.left, layout_.Height(), layout_.width + 2,
+                     title, kFieldDialogStatusText, saved_);
     screen_.PutText(layout_.parts.front(), layout_.fieldRow, layout_.left + 2, body);
     for (std::size_t k = 1; k < layout_.parts.size(); ++k) {
       screen_.PutText(layout_.parts[k], layout_.top + 3 + static_cast<int>(k), layout_.left + 2,
@@ -135,10 +133,7 @@ class InputBoxSession {
     }
   }
 
-  void Close() {
-    CloseWindow(screen_, saved_);
-    PutStatusLine(screen_, "");
-  }
+  void Close() { CloseDialogWindow(screen_, saved_); }
 
   const std::string& Text() const { return text_; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tui/buttons.h"
+#include "tui/dialog_window.h"
 #include "tui/status_line.h"
 #include "tui/text_helpers.h"
 #include "tui/windows.h"
@@ -41,9 +42,7 @@ std::string MessageBox(const Toolkit& kit, std::string_view text, int& buttons,
 
   SavedRect saved;
   const std::uint8_t body = settings.Colour(ColourRole::SecundairVenster);
-  OpenWindow(screen, r, c, count + 6, w + 3, body, 2, settings.Schaduw,
-             settings.Colour(ColourRole::Titelbalk), title, saved);
-  PutStatusLine(screen, kDialogStatusText);
+  OpenDialogWindow(screen, r, c, count + 6, w + 3, title, kDialogStatusText, saved);
   for (int i = 1; i <= count; ++i) {
     std::string line = lines[static_cast<std::size_t>(i - 1)];
     line.resize(static_cast<std::size_t>(w - 1), ' ');
@@ -69,8 +68,7 @@ std::string MessageBox(const Toolkit& kit, std::string_view text, int& buttons,
     if (event == 9 || event == -15) continue;
     if (!result.empty()) break;
   }
-  CloseWindow(screen, saved);
-  PutStatusLine(screen, "");
+  CloseDialogWindow(screen, saved);
   return result;
 }
 

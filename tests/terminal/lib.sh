@@ -44,6 +44,30 @@ pane_text() { tt capture-pane -p; }
 pane_line() { pane_text | sed -n "${1}p"; }
 # pane_row_colours ROW: one row with the SGR colours in effect from its start.
 pane_row_colours() { tt capture-pane -p -e -S $(($1 - 1)) -E $(($1 - 1)); }
+# sgr BYTES: the bytes as hex for `send-keys -H`; tmux has no command for a mouse event.
+sgr() { printf '%s' "$1" | od -An -tx1 | tr -s ' \n' '  '; }
+# click ROW COL: an SGR press and release of the left button.
+click() { tt send-keys -H $(sgr $'\e[<0;'"$2;$1M") $(sgr $'\e[<0;'"$2;$1m"); }
+
+# cell_colour ROW COL: the SGR colour parameters in effect at that cell.
+cell_colour() {
+  pane_row_colours "$1" | python3 -c '
+import re, sys
+line, col, fg, bg = sys.stdin.read(), int(sys.argv[1]), None, None
+pos = 0
+for token in re.findall(r"\x1b\[[0-9;]*m|[^\x1b]", line):
+    if token.startswith("\x1b"):
+        for p in (token[2:-1] or "0").split(";"):
+            n = int(p or 0)
+            if n == 0: fg = bg = None
+            elif 30 <= n <= 37 or 90 <= n <= 97: fg = n
+            elif 40 <= n <= 47 or 100 <= n <= 107: bg = n
+        continue
+    pos += 1
+    if pos == col:
+        print(f"{fg};{bg}"); break
+' "$2"
+}
 pane_pid() { tt display -p '#{pane_pid}'; }
 pane_flag() { tt display -p "#{$1}"; }
 

@@ -7,28 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 vokatrix=$1
 
-sgr() { printf '%s' "$1" | od -An -tx1 | tr -s ' \n' '  '; }
-click() { tt send-keys -H $(sgr $'\e[<0;'"$2;$1M") $(sgr $'\e[<0;'"$2;$1m"); }
 cursor() { tt display -p '#{cursor_y} #{cursor_x}'; }
-# cell_colour ROW COL: the SGR colour parameters in effect at that cell.
-cell_colour() {
-  pane_row_colours "$1" | python3 -c '
-import re, sys
-line, col, fg, bg = sys.stdin.read(), int(sys.argv[1]), None, None
-pos = 0
-for token in re.findall(r"\x1b\[[0-9;]*m|[^\x1b]", line):
-    if token.startswith("\x1b"):
-        for p in (token[2:-1] or "0").split(";"):
-            n = int(p or 0)
-            if n == 0: fg = bg = None
-            elif 30 <= n <= 37 or 90 <= n <= 97: fg = n
-            elif 40 <= n <= 47 or 100 <= n <= 107: bg = n
-        continue
-    pos += 1
-    if pos == col:
-        print(f"{fg};{bg}"); break
-' "$2"
-}
 expect_colour() {
   local got
   got=$(cell_colour "$1" "$2")

@@ -83,7 +83,6 @@ tt send-keys -l 'ñ'; expect_tail "$(ev "'ñ'" 164 0 0 0)"
 tt send-keys F10; expect_tail "$(ev "'ñ'" 164 0 0 0)" "$(down 0 0 -1)" "$(up)"
 
 # The mouse: press, drag with the button held, release (SGR reports).
-sgr() { printf '%s' "$1" | od -An -tx1 | tr -s ' \n' '  '; }
 tt send-keys -H $(sgr $'\e[<0;10;5M')
 expect_tail "$(ev MousePressed 256 0 0 0 5,10)" "$(ev MouseHeld 257 0 0 0 5,10)"
 tt send-keys -H $(sgr $'\e[<32;12;6M')

@@ -29,23 +29,7 @@ wait_for 'Jammer, maar dit woord is niet goed'
 pane_line 16 | grep -q '║cat ' || fail "the expected word is not on row 16: $(pane_line 16)"
 pane_line 15 | grep -q '║cot ' || fail "the typed word is not on row 15: $(pane_line 15)"
 # Only the o matches neither at the start nor at the end.
-pane_row_colours 15 | python3 -c '
-import re, sys
-line = sys.stdin.read()
-cells, fg, bg = [], None, None
-for token in re.findall(r"\x1b\[[0-9;]*m|[^\x1b]", line):
-    if token.startswith("\x1b"):
-        for p in (token[2:-1] or "0").split(";"):
-            n = int(p or 0)
-            if n == 0: fg = bg = None
-            elif 30 <= n <= 37 or 90 <= n <= 97: fg = n
-            elif 40 <= n <= 47 or 100 <= n <= 107: bg = n
-        continue
-    cells.append((token, fg, bg))
-word = cells[5:8]
-marked = [c for c, f, b in word if (f, b) == (30, 107)]
-sys.exit(0 if [c for c, _, _ in word] == list("cot") and marked == ["o"] else 1)
-' || fail "the highlight of the wrong answer is not on the o alone"
+[ "$(cell_colour 15 6) $(cell_colour 15 7) $(cell_colour 15 8)" = "97;104 30;107 97;104" ] || fail "the highlight of the wrong answer is not on the o alone"
 tt send-keys Space
 wait_for 'Procent fout: +25,00%'
 tt send-keys cat Enter tree Enter bike Enter
