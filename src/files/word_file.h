@@ -19,21 +19,18 @@ enum WordFileProblem : unsigned {
   kWordFileNegativeCount = 1,    // read as an empty list
   kWordFileTooManyLines = 2,     // more lines than the list holds: the first ones read
   kWordFileTextTooLong = 4,      // the text went past 32,767 characters: cut there
-  kWordFileDamagedBody = 8,      // the body ended inside a run or an escape
+  kWordFileDamagedBody = 8,      // the body ended inside a run, or before the line count
 };
 
 struct WordFileResult {
-  int error = 0;          // run-time error number of the file operation; 0 when it worked
+  int error = 0;          // run-time error number (platform/error_codes.h); 0 when it worked
   unsigned problems = 0;  // WordFileProblem bits (reading)
   int linesInFile = 0;    // the count the file states
-  bool ok() const { return error == 0; }
 };
 
-// Error number for a list whose text is too long to be stored.
-constexpr int kListTooLongError = 7;
-
 // Writes the list safely: to a temporary file beside it, flushed, then renamed
-// over the old file, so a failing write never destroys the old list.
+// over the old file, so a failing write never destroys the old list. A list whose
+// text is too long to store gives kErrStringTooLong and writes nothing.
 WordFileResult WriteWordFile(const std::string& path, const WordList& list);
 
 // Fills count, names and cells from the file; does not look at the header, and
